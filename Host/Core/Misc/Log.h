@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+/** Joins whatever a stream can print into one UTF-8 text. */
+template <typename... TPieces>
+std::string Concat(const TPieces&... Pieces)
+{
+	std::ostringstream Stream;
+	(Stream << ... << Pieces);
+	return Stream.str();
+}
+
+/** Where bad input is reported, one line each, by default on standard error. Game thread only. */
+class FLog
+{
+public:
+	/** What was asked for has not been done. */
+	template <typename... TPieces>
+	static void Error(const TPieces&... Pieces)
+	{
+		Write(Concat("error: ", Pieces...));
+	}
+
+	/** Something was left out or replaced by its default, and the work goes on. */
+	template <typename... TPieces>
+	static void Warning(const TPieces&... Pieces)
+	{
+		Write(Concat("warning: ", Pieces...));
+	}
+
+	/** Null restores standard error. */
+	static void Redirect(std::function<void(const std::string& Line)> Sink);
+
+private:
+	static void Write(const std::string& Line);
+};

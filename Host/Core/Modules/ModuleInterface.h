@@ -1,0 +1,22 @@
+#pragma once
+
+/** The object that stands for a loaded module. */
+class IModuleInterface
+{
+public:
+	virtual ~IModuleInterface() = default;
+
+	virtual void StartupModule() {}
+	virtual void ShutdownModule() {}
+
+	virtual bool SupportsDynamicReloading() { return true; }
+	virtual bool SupportsAutomaticShutdown() { return true; }
+	virtual bool IsGameModule() const { return false; }
+};
+
+/** A game module with no start-up or shutdown work of its own. */
+class FDefaultGameModuleImpl : public IModuleInterface
+{
+public:
+	bool IsGameModule() const override { return true; }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FToken
+{
+	enum class EKind
+	{
+		/** An identifier or keyword. */
+		Word,
+
+		/** A whole preprocessor line. */
+		Directive,
+
+		/** A literal, or one character of punctuation. */
+		Other
+	};
+
+	EKind Kind;
+	std::string Text;
+	int Line;
+};
+
+/** Splits C++ source into tokens, leaving out white space and comments. Throws FParseError. */
+std::vector<FToken> Tokenize(std::string_view Source);
