@@ -1,0 +1,3 @@
+#include "HalvorethGameMode.h"
+
+AHalvorethGameMode::AHalvorethGameMode(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
