@@ -8,11 +8,8 @@ function(add_module Name)
 	file(GLOB_RECURSE Sources CONFIGURE_DEPENDS "${Folder}/*.cpp")
 	string(TOUPPER "${Name}_API" ExportMacro)
 
-	# Registrations are static objects that nothing refers to, which a linker would drop from an archive. So a module
-	# hands its object files themselves to whatever links it.
 	add_library(${Name} OBJECT ${Sources})
-	target_link_libraries(${Name} PUBLIC ${Module_USES} PRIVATE ${Module_PRIVATELY_USES}
-		INTERFACE $<TARGET_OBJECTS:${Name}>)
+	target_link_libraries(${Name} PUBLIC ${Module_USES} PRIVATE ${Module_PRIVATELY_USES})
 	target_include_directories(${Name} PUBLIC "${Folder}")
 	target_compile_definitions(${Name} PUBLIC "${ExportMacro}=")
 
@@ -32,4 +29,19 @@ function(add_module Name)
 		target_sources(${Name} PRIVATE ${Outputs})
 		target_include_directories(${Name} PUBLIC "${Generated}")
 	endif()
+endfunction()
+
+# link_modules(<executable> <module>...)
+#
+# Links the modules and all that they use. Registrations are static objects that nothing refers to, which a linker
+# would drop from an archive; so modules are object libraries, and each is linked into the executable directly.
+function(link_modules Executable)
+	foreach(Module IN LISTS ARGN)
+		get_target_property(Linked ${Executable} LINK_LIBRARIES)
+		if(TARGET ${Module} AND NOT Module IN_LIST Linked)
+			target_link_libraries(${Executable} PRIVATE ${Module})
+			get_target_property(Used ${Module} LINK_LIBRARIES)
+			link_modules(${Executable} ${Used})
+		endif()
+	endforeach()
 endfunction()

@@ -64,6 +64,7 @@ int32 FEngineLoop::Run()
 void FEngineLoop::PreInit(const TSharedRef<GenericApplication>& Platform)
 {
 	FApp::ClearExitRequest();
+	PlatformInUse = Platform;
 	Config.emplace();
 	FObjectSystem::Initialize();
 	FSlateApplication::Create(Platform);

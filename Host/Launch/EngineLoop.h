@@ -32,6 +32,9 @@ public:
 private:
 	void PreInit(const TSharedRef<GenericApplication>& Platform);
 
+	/** Kept so that the platform outlives every object. */
+	TSharedPtr<GenericApplication> PlatformInUse;
+
 	/** There from pre-initialisation on. */
 	std::optional<FConfigCacheIni> Config;
 	FFrameTimer Timer;
