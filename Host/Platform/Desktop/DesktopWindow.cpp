@@ -2,6 +2,8 @@
 
 #include "Text/StringConv.h"
 
+#include <SDL_syswm.h>
+
 static constexpr FIntPoint InitialSize(1280, 720);
 static constexpr FIntPoint MinimumSize(640, 360);
 
@@ -68,10 +70,20 @@ void FDesktopWindow::Paint(TFunctionRef<void(SDL_Surface&)> Draw)
 
 FVector2D FDesktopWindow::GetPosition() const
 {
-	// The in-window position lags behind a warp, which would pass for a hand on the mouse.
 	const std::scoped_lock Guard(Mutex);
+	SDL_SysWMinfo Info{};
+	SDL_VERSION(&Info.version);
+	SDL_GetWindowWMInfo(Handle, &Info);
+
+	// The X server is asked itself. SDL's in-window position lags behind our own warps, which would pass for a hand on
+	// the mouse, and its global one is a cache that misses the warps of other programs.
 	FIntPoint Position;
-	SDL_GetGlobalMouseState(&Position.X, &Position.Y);
+	FIntPoint InWindow;
+	Window Root = 0;
+	Window Child = 0;
+	unsigned Buttons = 0;
+	XQueryPointer(Info.info.x11.display, Info.info.x11.window, &Root, &Child, &Position.X, &Position.Y, &InWindow.X,
+		&InWindow.Y, &Buttons);
 	return FVector2D(Position);
 }
 
