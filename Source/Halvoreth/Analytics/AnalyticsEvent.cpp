@@ -4,8 +4,8 @@
 
 AnalyticsEvent::AnalyticsEvent(std::string InCategory) : category(std::move(InCategory)) {}
 
-void AnalyticsEvent::AddText(
-	rapidjson::Value& Object, rapidjson::Value::StringRefType Name, const std::string& Text, FAllocator& Allocator)
+void AnalyticsEvent::AddText(rapidjson::Value& Object, const rapidjson::Value::StringRefType& Name,
+	const std::string& Text, FAllocator& Allocator)
 {
 	rapidjson::Value Copy(Text.data(), static_cast<rapidjson::SizeType>(Text.size()), Allocator);
 	Object.AddMember(Name, Copy, Allocator);

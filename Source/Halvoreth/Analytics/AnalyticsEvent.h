@@ -18,8 +18,8 @@ public:
 	virtual void Serialize(rapidjson::Value& Object, FAllocator& Allocator) const = 0;
 
 	/** Appends a member that owns a copy of the text. The name is not copied, so it must be a literal. */
-	static void AddText(
-		rapidjson::Value& Object, rapidjson::Value::StringRefType Name, const std::string& Text, FAllocator& Allocator);
+	static void AddText(rapidjson::Value& Object, const rapidjson::Value::StringRefType& Name, const std::string& Text,
+		FAllocator& Allocator);
 
 	std::string category;
 

@@ -104,6 +104,12 @@ TEST_F(SlateTest, TheRadiusFindsTheNearestButtonThatIsNeitherCoveredNorScrolledA
 		Click(Case.At);
 		EXPECT_EQ(std::exchange(Clicks, ""), Case.Clicked) << FVector2D(Case.At) << Case.Radius;
 	}
+
+	// However far the wheel turns, the list stops with its last row at the bottom.
+	Platform->MoveMouse({100, 490});
+	Platform->Send(EType::MouseWheel, {}, -50.f);
+	Click({100, 490});
+	EXPECT_EQ(Clicks, "h");
 }
 
 TEST_F(SlateTest, InputModesDecideWhoGetsAClickAndHowThePointerIsHeld)

@@ -29,7 +29,7 @@ struct FAnalyticsInspector
 			std::string& Text = Objects.emplace_back();
 			for (const auto& [Name, Value] : Object.GetObject())
 			{
-				Text += Concat(std::setprecision(17), Name.GetString(), '=');
+				Text += Concat(Name.GetString(), '=');
 				Text += Value.IsDouble() ? Concat(std::setprecision(17), Value.GetDouble(), ' ')
 										 : Concat('\'', std::string(Value.GetString(), Value.GetStringLength()), "' ");
 			}
@@ -60,7 +60,13 @@ protected:
 		return Cast<UAnalyticsManager>(Call.Get<UObject*>("ReturnValue").value());
 	}
 
-	static FAnalyticsInspector Inside() { return {*GetManager()}; }
+	static FAnalyticsInspector Inside()
+	{
+		const UAnalyticsManager* Manager = GetManager();
+		check(Manager != nullptr);
+		return {*Manager};
+	}
+
 	static std::string Common()
 	{
 		return "user_id='cfcd208495' session_id='" + Inside().SessionID() + "' build='Qumo-V2' ";
@@ -177,8 +183,11 @@ TEST_F(AnalyticsTest, AnIncompleteErrorIsKeptButItsJsonHasOnlyTheCommonMembers)
 
 TEST_F(AnalyticsTest, EachManagersDestructorRecordsItsOwnEndOfSession)
 {
-	// Each volume query takes 100 seconds, which come before that manager's session starts.
-	SetVolumeSerialSource([this] { return Clock.Advance(100.0), 0U; });
+	// The singleton's volume query takes 100 seconds, which count only for the older session of the default object.
+	SetVolumeSerialSource([this] {
+		Clock.Advance(GEngine ? 100.0 : 0.0);
+		return 0U;
+	});
 	Boot();
 	const struct
 	{
@@ -217,8 +226,8 @@ TEST_F(AnalyticsTest, EachManagersDestructorRecordsItsOwnEndOfSession)
 		ElementsAre("Game:EndGame=-7", "Arrows:RegularShot=4(0, 0, 0)", "Arrows:SteerableShot=3(0, 0, 0)",
 			"Arrows:RegularHit=2(0, 0, 0)", "Arrows:SteerableHit=1(0, 0, 0)"));
 	EXPECT_THAT(Default,
-		ElementsAre(testing::MatchesRegex("Game:EndGame=[0-9]*93"), "Arrows:RegularShot=0(0, 0, 0)",
-			"Arrows:SteerableShot=0(0, 0, 0)", "Arrows:RegularHit=0(0, 0, 0)", "Arrows:SteerableHit=0(0, 0, 0)"));
+		ElementsAre("Game:EndGame=93", "Arrows:RegularShot=0(0, 0, 0)", "Arrows:SteerableShot=0(0, 0, 0)",
+			"Arrows:RegularHit=0(0, 0, 0)", "Arrows:SteerableHit=0(0, 0, 0)"));
 }
 
 TEST_F(AnalyticsTest, EightThreadsLoseNothingAndKeepListsAndArraysInStep)
