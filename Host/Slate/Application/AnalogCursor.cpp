@@ -4,8 +4,7 @@
 
 bool FAnalogCursor::HandleKeyDownEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent)
 {
-	return InKeyEvent.GetKey() == EKeys::Gamepad_FaceButton_Bottom &&
-		SlateApp.ProcessMouseButtonDown(EKeys::LeftMouseButton, SlateApp.GetCursorPos());
+	return InKeyEvent.GetKey() == EKeys::Gamepad_FaceButton_Bottom && SlateApp.SimulateMousePress(InKeyEvent.GetKey());
 }
 
 bool FAnalogCursor::HandleKeyUpEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent)

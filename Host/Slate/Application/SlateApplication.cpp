@@ -143,6 +143,10 @@ bool FSlateApplication::ProcessMouseButtonDown(FKey Button, FVector2D Position)
 bool FSlateApplication::ProcessMouseButtonUp(FKey Button, FVector2D Position)
 {
 	PressedMouseButtons.Remove(Button);
+	if (Button == EKeys::LeftMouseButton)
+	{
+		KeyHoldingMouse.reset();
+	}
 	if (Button != CapturedButton)
 	{
 		return false;
@@ -150,6 +154,12 @@ bool FSlateApplication::ProcessMouseButtonUp(FKey Button, FVector2D Position)
 	UpdateHover(Position);
 	const TSharedPtr<SWidget> Captor = std::exchange(MouseCaptor, {}).Pin();
 	return Captor.IsValid() && Captor->OnMouseButtonUp(MakePointerEvent(Position, Button)).IsEventHandled();
+}
+
+bool FSlateApplication::SimulateMousePress(FKey HeldBy)
+{
+	KeyHoldingMouse = HeldBy;
+	return ProcessMouseButtonDown(EKeys::LeftMouseButton, GetCursorPos());
 }
 
 bool FSlateApplication::ProcessMouseWheelOrGestureEvent(
@@ -174,6 +184,11 @@ void FSlateApplication::ProcessPlatformEvent(const FPlatformEvent& Event)
 		break;
 	case EType::KeyUp:
 		RouteKeyEvent(FKeyEvent(Event.Key), &IInputProcessor::HandleKeyUpEvent, &SWidget::OnKeyUp);
+		if (KeyHoldingMouse == Event.Key)
+		{
+			// The pre-processor that pressed the button has been removed since.
+			ProcessMouseButtonUp(EKeys::LeftMouseButton, GetCursorPos());
+		}
 		break;
 	case EType::Analog:
 		RouteKeyEvent(FAnalogInputEvent(Event.Key, Event.Value), &IInputProcessor::HandleAnalogInputEvent,

@@ -48,6 +48,9 @@ public:
 	bool ProcessMouseButtonDown(FKey Button, FVector2D Position);
 	bool ProcessMouseButtonUp(FKey Button, FVector2D Position);
 
+	/** Presses the left button at the cursor. It comes up with the key, at the latest, should nobody release it. */
+	bool SimulateMousePress(FKey HeldBy);
+
 	/** Each widget is offered the gesture, if there is one, before the wheel step. */
 	bool ProcessMouseWheelOrGestureEvent(const FPointerEvent& WheelEvent, const FPointerEvent* GestureEvent);
 
@@ -82,4 +85,7 @@ private:
 	/** The widget that waits for CapturedButton to come up. */
 	TWeakPtr<SWidget> MouseCaptor;
 	FKey CapturedButton;
+
+	/** The key behind a simulated press that is still down. */
+	std::optional<FKey> KeyHoldingMouse;
 };

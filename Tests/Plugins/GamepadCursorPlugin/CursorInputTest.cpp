@@ -114,3 +114,24 @@ TEST_F(CursorInputTest, ThePadAndTheStickGiveTheDirection)
 		EXPECT_EQ(Move(1, 0.25), Case.Moved) << "case " << &Case - Cases;
 	}
 }
+
+TEST_F(CursorInputTest, DisablingTheCursorInMidClickLeavesNoButtonHeld)
+{
+	Start();
+	int32 Clicks = 0;
+	Platform->Send(EType::KeyDown, EKeys::Gamepad_FaceButton_Bottom);
+	Show(SNew(SButton).OnClicked([&] { ++Clicks; }));
+
+	// The viewport holds the mouse, so the button gets nothing of this.
+	Platform->Send(EType::MouseDown, EKeys::LeftMouseButton);
+	RunFrames();
+	SetEnabled(false);
+	Platform->Send(EType::KeyUp, EKeys::Gamepad_FaceButton_Bottom);
+	RunFrames();
+	SetEnabled(true);
+	EXPECT_TRUE(Platform->GetHeadlessCursor().IsShown());
+
+	Platform->Tap(EKeys::Gamepad_FaceButton_Bottom);
+	RunFrames();
+	EXPECT_EQ(Clicks, 1);
+}
