@@ -99,6 +99,27 @@ const char* FindFault(const FPolygon& Polygon)
 	return Polygon.AreaId < DT_MAX_AREAS ? nullptr : "expected at most 63 area classes in a mesh";
 }
 
+/** Rounding at an area's edge gives segments of next to no length, on which a character must not take off. */
+void DropSlivers(std::vector<FDetourMesh::FPoint>& Points, float MinLength)
+{
+	for (size_t Index = 0; Index + 1 < Points.size() && Points.size() > 2;)
+	{
+		if ((Points[Index + 1].Location - Points[Index].Location).Size() >= MinLength)
+		{
+			++Index;
+		}
+		else if (Index == 0)
+		{
+			Points[0].AreaId = Points[1].AreaId;
+			Points.erase(Points.begin() + 1);
+		}
+		else
+		{
+			Points.erase(Points.begin() + static_cast<std::ptrdiff_t>(Index));
+		}
+	}
+}
+
 /** The polygons in the form that Detour builds its mesh from. */
 class FPolyMesh
 {
@@ -262,6 +283,7 @@ std::vector<FDetourMesh::FPoint> FDetourMesh::FindPath(const FVector& Start, con
 		Mesh.getPolyArea(Entered[Index] ? Entered[Index] : To->Polygon, &AreaId);
 		Points.push_back({FromDetour(&Positions[size_t{3} * Index]), Flags[Index], AreaId});
 	}
+	DropSlivers(Points, Tolerance);
 	return Points;
 }
 

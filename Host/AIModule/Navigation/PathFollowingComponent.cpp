@@ -23,9 +23,9 @@ void UPathFollowingComponent::TickComponent(
 	}
 
 	// Starting a segment can run content that ends the move or begins another, which then waits for the next tick.
-	const FNavigationPath* const Followed = Path.Get();
+	const uint32 Followed = PathSerial;
 	float Seconds = DeltaTime;
-	while (Status == EPathFollowingStatus::Moving && Path.Get() == Followed && IsValid(MovementComp))
+	while (Status == EPathFollowingStatus::Moving && PathSerial == Followed && IsValid(MovementComp))
 	{
 		const int32 EndIndex = MoveSegmentStartIndex + 1;
 		if (!MovementComp->MoveTowards(Path->GetPathPoints()[EndIndex].Location, Seconds))
@@ -70,6 +70,7 @@ bool UPathFollowingComponent::UpdateMove(const FNavPathSharedPtr& InPath)
 		return false;
 	}
 	Path = InPath;
+	++PathSerial;
 	MoveSegmentStartIndex = 0;
 	if (Status == EPathFollowingStatus::Moving)
 	{

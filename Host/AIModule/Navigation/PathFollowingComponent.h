@@ -59,4 +59,7 @@ private:
 	bool StartsSegment(int32 Index) const;
 
 	EPathFollowingStatus::Type Status = EPathFollowingStatus::Idle;
+
+	/** Counts the times that a path was given, the same one again included. */
+	uint32 PathSerial = 0;
 };

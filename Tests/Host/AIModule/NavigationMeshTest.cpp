@@ -46,7 +46,7 @@ TEST_F(NavigationMeshTest, PathsHugCornersClimbAndStopAtTheMeshsEdge)
 	EXPECT_THAT(FindRoute({-400, 50, 0}, {-150, 350, 0}), IsEmpty()) << "inside the island's bounding box only";
 }
 
-TEST_F(NavigationMeshTest, PathsGoRoundADearArea)
+TEST_F(NavigationMeshTest, PathsGoRoundADearAreaUnlessItIsMeantForOtherAgents)
 {
 	TArray<FNavPolygon> Ground = MakeGroundWithGap(USwampArea::StaticClass());
 	Ground.Add(MakeGround({0, 200}, {400, 400}));
@@ -55,6 +55,12 @@ TEST_F(NavigationMeshTest, PathsGoRoundADearArea)
 	ASSERT_TRUE(Mesh->Build(Ground));
 	EXPECT_THAT(FindRoute({100, 100, 0}, {900, 100, 0}),
 		ElementsAre(FVector(100, 100, 0), FVector(400, 200, 0), FVector(600, 200, 0), FVector(900, 100, 0)));
+
+	GetMutableDefault<USwampArea>()->SupportedAgents = 2;
+	GetMutableDefault<UNavArea_Default>()->FixedAreaEnteringCost = 5.f;
+	ASSERT_TRUE(Mesh->Build(Ground));
+	EXPECT_THAT(FindRoute({100, 100, 0}, {900, 100, 0}), testing::Each(testing::Field(&FVector::Y, 100.f)));
+	EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("NavArea_Default: FixedAreaEnteringCost")));
 }
 
 TEST_F(NavigationMeshTest, ABadPolygonIsNamedAndTheOldMeshStays)

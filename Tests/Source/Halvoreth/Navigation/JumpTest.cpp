@@ -169,6 +169,34 @@ TEST_F(JumpTest, AMoveThatEndsInTheGapLeavesTheCharacterFlyingAndAFailedRequestC
 	EXPECT_EQ(Character->GetActorLocation(), FVector(550.f, 100.f, 0.f));
 }
 
+TEST_F(JumpTest, AMoveThatOnlyTouchesTheGapIsWalked)
+{
+	// The edge falls between two steps of the mesh's grid, and is rounded down.
+	constexpr float Edge = 400.15f;
+	Start();
+	World().FindActor<ANavigationMesh>()->Build({MakeGround({0.f, 0.f}, {Edge, 200.f}),
+		MakeGround({Edge, 0.f}, {600.f, 200.f}, UUNavArea_Jump::StaticClass())});
+	for (const float X : {Edge, 100.f})
+	{
+		ASSERT_TRUE(Controller->MoveToLocation({X, 100.f, 0.f}));
+		RunFrames(40);
+		EXPECT_EQ(Character->GetActorLocation().X, X);
+	}
+	EXPECT_EQ(Changes, "");
+}
+
+TEST_F(JumpTest, AMoveRequestedFromTheModeChangeWaitsForTheNextTick)
+{
+	// Otherwise content that restarts the path at each take-off would never let the tick end.
+	Start();
+	const FNavPathSharedPtr Path = MakePath({0, JumpBit, 0});
+	OnChange = [&] { Follower->RequestMove(Path); };
+	Follower->RequestMove(Path);
+	RunFrames(1, 0.25);
+	EXPECT_EQ(Character->GetActorLocation().X, 200.f);
+	EXPECT_EQ(Changes, "flying at 200; walking at 200; ");
+}
+
 TEST_F(JumpTest, AnotherKindOfMovementComponentIsMovedAndTheFormerCharacterLeftAlone)
 {
 	Start();
