@@ -28,6 +28,7 @@ FScriptCall& FScriptCall::With(FName ParamName, const FScriptValue& Value)
 	{
 		FailOnType(*Param);
 	}
+	TrackObjectParams();
 	return *this;
 }
 
@@ -43,7 +44,9 @@ bool FScriptCall::Invoke()
 		Fail("its object has been destroyed");
 		return false;
 	}
+	ClearDeadObjectParams();
 	Function->Invoke(Target, Parms.get());
+	TrackObjectParams();
 	return true;
 }
 
@@ -77,6 +80,7 @@ const UProperty* FScriptCall::FindParam(FName ParamName)
 	{
 		return nullptr;
 	}
+	ClearDeadObjectParams();
 	for (const auto& Param : Function->GetParams())
 	{
 		if (Param->GetFName() == ParamName)
@@ -92,6 +96,30 @@ const UProperty* FScriptCall::FindParam(FName ParamName)
 	}
 	Fail(Concat("there is no parameter \"", ParamName, "\" among (", Known, ")"));
 	return nullptr;
+}
+
+void FScriptCall::TrackObjectParams()
+{
+	ObjectParams.clear();
+	if (!Function)
+	{
+		return;
+	}
+	for (const auto& Param : Function->GetParams())
+	{
+		if (const UObject* Value = Param->GetObjectClass() ? std::get<UObject*>(Param->GetValue(Parms.get())) : nullptr)
+		{
+			ObjectParams.emplace_back(Param.get(), FObjectSystem::GetHandle(*Value));
+		}
+	}
+}
+
+void FScriptCall::ClearDeadObjectParams()
+{
+	for (const auto& [Param, Handle] : ObjectParams)
+	{
+		Param->SetValue(Parms.get(), FObjectSystem::Resolve(Handle));
+	}
 }
 
 void FScriptCall::FailOnType(const UProperty& Param)

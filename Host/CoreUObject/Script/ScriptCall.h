@@ -48,6 +48,8 @@ public:
 private:
 	void Resolve(UObject* InObject);
 	const UProperty* FindParam(FName ParamName);
+	void TrackObjectParams();
+	void ClearDeadObjectParams();
 	void FailOnType(const UProperty& Param);
 	void Fail(const std::string& Reason);
 
@@ -57,4 +59,7 @@ private:
 	/** Null after a mistake. */
 	const UFunction* Function = nullptr;
 	std::shared_ptr<void> Parms;
+
+	/** The objects that the block points to. The object system does not know the block, which may outlast them. */
+	std::vector<std::pair<const UProperty*, FObjectHandle>> ObjectParams;
 };

@@ -77,12 +77,16 @@ TEST_F(ObjectTest, ADestroyedObjectLastsTheFrameAndLeavesNoDanglingPointer)
 	AActor* Actor = World().SpawnActor<AActor>();
 	Holder->Friend = NewObject<UProbe>(Actor);
 	const TWeakObjectPtr<AActor> Weak = Actor;
+	FScriptCall KeptCall(Holder, "Add");
+	KeptCall.With("Witness", Holder->Friend);
 
 	Actor->Destroy();
 	EXPECT_FALSE(Weak.IsValid());
 	EXPECT_TRUE(Holder->Friend->IsValidLowLevel());
 	RunFrames();
 	EXPECT_EQ(Holder->Friend, nullptr);
+	EXPECT_TRUE(KeptCall.Invoke());
+	EXPECT_EQ(Holder->Friend, nullptr) << "the call passed a freed object";
 
 	// These take over the freed places in the object array.
 	Holder->Friend = NewObject<UProbe>(NewObject<UProbe>(&World()));
