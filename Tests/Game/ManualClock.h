@@ -14,7 +14,12 @@ public:
 	~FManualClock() override { Install(nullptr); }
 
 	int64 UnixMilliseconds() const override { return WallOffset + std::llround(Seconds() * 1000.0); }
-	double Seconds() const override { return Elapsed; }
+
+	double Seconds() const override
+	{
+		++Readings;
+		return Elapsed;
+	}
 
 	void SleepUntil(double Deadline) override
 	{
@@ -33,6 +38,9 @@ public:
 
 	/** A way into loops that the engine runs by itself: called between each two of their frames. */
 	std::function<void()> OnSleep;
+
+	/** Shows that another thread has looked at the clock. */
+	mutable std::atomic<int64> Readings = 0;
 
 private:
 	std::atomic<double> Elapsed = 0.0;

@@ -69,6 +69,13 @@ TEST_F(CursorMotionTest, ALongFrameTakesOneRungeKuttaStepUnlessThatWouldGoAgains
 		PushStick(1.f);
 		EXPECT_EQ(Move(1, Case.Seconds), FVector2D(Case.Moved, 0.f)) << "case " << &Case - Cases;
 	}
+
+	// From top speed with the stick let go, the exact solution leaves 1125 * exp(-3) for the frame's 0.375 seconds.
+	StartWide();
+	PushStick(1.f);
+	RunFrames(120);
+	PushStick(0.f);
+	EXPECT_NEAR(Move(1, 0.375).X, 21.f, 1.f);
 }
 
 TEST_F(CursorMotionTest, TheSpeedStaysWithinItsScaledLimits)
@@ -186,6 +193,15 @@ TEST_F(CursorMotionTest, TheEngineStyleMotionIgnoresTheSettingsAndTheScale)
 		EXPECT_EQ(Radius(), 0.f);
 		EXPECT_TRUE(IsOverWidget()) << "the answer of the last own tick";
 	}
+}
+
+TEST_F(CursorMotionTest, TheEngineStyleMotionHasTheSameTopSpeedUpTheScreen)
+{
+	Start({{0, -8000}, {1080, 1080}});
+	Settings().bUseEngineAnalogCursor = true;
+	PushStick(0.f, 1.f);
+	RunFrames(8, 0.25);
+	EXPECT_EQ(Move(4, 0.25), FVector2D(0.f, -1500.f));
 }
 
 TEST_F(CursorMotionTest, NothingMovesWithoutAControllerButTheCursorOutlastsIt)

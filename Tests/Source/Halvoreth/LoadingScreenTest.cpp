@@ -8,7 +8,7 @@
 #include "Private/SLoadingScreenWidget.h"
 #include "UObject/CoreUObjectDelegates.h"
 
-#include <thread>
+#include <pthread.h>
 
 using namespace std::string_literals;
 using EType = FPlatformEvent::EType;
@@ -123,10 +123,7 @@ TEST_F(LoadingScreenTest, TheThrobberAndThenTheTextArePaintedNearTheCorner)
 		// However long the load takes, the next frame is due only when the clock has moved on by a sixtieth.
 		ASSERT_TRUE(WaitFor([this] { return FrameCount == 1; }));
 		Clock.Advance(0.016);
-		for (int32 Turn = 0; Turn < 1000; ++Turn)
-		{
-			std::this_thread::yield();
-		}
+		ASSERT_TRUE(WaitFor([this, Enough = Clock.Readings + 8] { return Clock.Readings >= Enough; }));
 		EXPECT_EQ(FrameCount, 1);
 		Clock.Advance(0.25);
 		ASSERT_TRUE(WaitFor([this] { return FrameCount == 2; }));
