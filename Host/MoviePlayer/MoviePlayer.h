@@ -27,7 +27,7 @@ class IGameMoviePlayer
 public:
 	virtual ~IGameMoviePlayer() = default;
 
-	/** Stores a copy of the attributes for the next map load, and for that one only. Game thread only. */
+	/** Describes the next load's screen; the load after that starts from nothing again. Game thread only. */
 	virtual void SetupLoadingScreen(const FLoadingScreenAttributes& InAttributes) = 0;
 
 	/** False while the map behind a loading screen is still loading. Any thread. */

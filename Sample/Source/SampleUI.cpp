@@ -14,7 +14,7 @@ const FTextBlockStyle HintStyle{"Hint", 24.f, {160, 170, 190}};
 constexpr FColor PageColor{16, 20, 30};
 constexpr const TCHAR* Controls =
 	TEXT("Mouse: point, click, scroll.    Gamepad: left stick or pad points, A clicks, right stick scrolls.    ")
-		TEXT("Any button skips the movie.");
+		TEXT("A click skips the movie.");
 }
 
 TSharedRef<STextBlock> FSampleUI::MakeText(const FString& Text, const FTextBlockStyle& Style)

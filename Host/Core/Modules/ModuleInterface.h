@@ -14,7 +14,7 @@ public:
 	virtual bool IsGameModule() const { return false; }
 };
 
-/** A game module with no start-up or shutdown work of its own. */
+/** For a game module that needs nothing done when it is loaded. */
 class FDefaultGameModuleImpl : public IModuleInterface
 {
 public:

@@ -5,9 +5,9 @@
 
 struct FCoreUObjectDelegates
 {
-	/** Sent at the very start of a map load, while the old world is still current. Seamless travel skips it. */
+	/** Announces a map load; subscribers can still see the world being left. Seamless travel skips it. */
 	static inline FSimpleMulticastDelegate PreLoadMap;
 
-	/** Sent once the new map's actors have begun play. */
+	/** Follows every map load, with play already begun in the new world. */
 	static inline FSimpleMulticastDelegate PostLoadMap;
 };

@@ -21,8 +21,6 @@ public:
 	/** Called when a player first possesses the pawn, for it to bind keys. */
 	virtual void SetupPlayerInputComponent(UInputComponent* /*InInputComponent*/) {}
 
-	AController* GetController() const { return Controller; }
-
 private:
 	friend class AController;
 

@@ -39,9 +39,9 @@ public:
 	FWidgetSlot& VAlign(EVerticalAlignment Value) { return Set(VerticalAlignment, Value); }
 	FWidgetSlot& Padding(FMargin Value) { return Set(Margin, Value); }
 
-	/** In a box, takes only the room that the child wants, in place of an equal share of what is left over. */
+	/** In a box of either direction, takes only the room that the child wants, in place of an equal share of what is
+	 * left over. */
 	FWidgetSlot& AutoHeight() { return Set(bFills, false); }
-	FWidgetSlot& AutoWidth() { return Set(bFills, false); }
 
 	const TSharedPtr<SWidget>& GetWidget() const { return Widget; }
 	bool Fills() const { return bFills; }
