@@ -4,7 +4,7 @@
 #include "Engine/LocalPlayerContext.h"
 
 /**
- * The input pre-processor that makes a mouse of the gamepad: the left stick and the directional pad move the pointer,
+ * The input pre-processor that makes a mouse of the gamepad: left stick or directional pad steers the pointer,
  * the bottom face button clicks, and the right stick scrolls. It yields whenever anything else moves the pointer.
  *
  * Positions are desktop pixels, with y downward. Game thread only.

@@ -4,7 +4,7 @@
 
 #include "HalvorethGameInstance.generated.h"
 
-/** Puts up a loading screen when the map MainMenu or Zadur is left; after MainMenu, with the intro movie. */
+/** Covers the loads out of MainMenu and Zadur with a loading screen, the former with the intro movie too. */
 UCLASS()
 class HALVORETH_API UHalvorethGameInstance : public UGameInstance
 {

@@ -71,7 +71,7 @@ private:
 	static std::string GetMachineID();
 	static std::string NewSessionID();
 
-	/** Appends the record's JSON object to the array of its category. The caller holds eventMutex. */
+	/** Gives a stored record its JSON twin in categoryArrays. The caller holds eventMutex. */
 	void EnqueueEvent(const AnalyticsEvent& Event);
 	void AddCommonMembers(rapidjson::Value& Object);
 
