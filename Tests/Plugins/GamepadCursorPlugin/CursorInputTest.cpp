@@ -120,6 +120,7 @@ TEST_F(CursorInputTest, DisablingTheCursorInMidClickLeavesNoButtonHeld)
 	Start();
 	int32 Clicks = 0;
 	Platform->Send(EType::KeyDown, EKeys::Gamepad_FaceButton_Bottom);
+	RunFrames();
 	Show(SNew(SButton).OnClicked([&] { ++Clicks; }));
 
 	// The viewport holds the mouse, so the button gets nothing of this.
