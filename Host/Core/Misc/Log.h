@@ -13,6 +13,18 @@ std::string Concat(const TPieces&... Pieces)
 	return Stream.str();
 }
 
+/** Lists the items, or what Project gives for each, with commas between them. */
+template <typename TItems, typename TProjection = std::identity>
+std::string Join(const TItems& Items, TProjection Project = {})
+{
+	std::string Text;
+	for (const auto& Item : Items)
+	{
+		Text += Concat(Text.empty() ? "" : ", ", std::invoke(Project, Item));
+	}
+	return Text;
+}
+
 /** Where bad input is reported, one line each, by default on standard error. Game thread only. */
 class FLog
 {

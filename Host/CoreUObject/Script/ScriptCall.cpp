@@ -89,11 +89,7 @@ const UProperty* FScriptCall::FindParam(FName ParamName)
 		}
 	}
 
-	std::string Known;
-	for (const auto& Param : Function->GetParams())
-	{
-		Known += Concat(Known.empty() ? "" : ", ", Param->GetFName());
-	}
+	const std::string Known = Join(Function->GetParams(), &UProperty::GetFName);
 	Fail(Concat("there is no parameter \"", ParamName, "\" among (", Known, ")"));
 	return nullptr;
 }

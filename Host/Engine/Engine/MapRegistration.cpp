@@ -27,10 +27,5 @@ const FMapRegistration* FMapRegistration::Find(const FString& MapName)
 
 std::string FMapRegistration::ListNames()
 {
-	std::string Names;
-	for (const FMapRegistration* Map : Maps())
-	{
-		Names += Concat(Names.empty() ? "" : ", ", Map->Name);
-	}
-	return Names;
+	return Join(Maps(), &FMapRegistration::Name);
 }

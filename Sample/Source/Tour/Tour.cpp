@@ -22,16 +22,6 @@ void Print(const TPieces&... Pieces)
 	std::cout << Concat(Pieces...) << std::endl;
 }
 
-std::string Join(const std::vector<std::string>& Items)
-{
-	std::string Result;
-	for (const std::string& Item : Items)
-	{
-		Result += Concat(Result.empty() ? "" : ", ", Item);
-	}
-	return Result;
-}
-
 std::string Describe(FVector2D Position)
 {
 	return Concat('(', Position.X, ", ", Position.Y, ')');
