@@ -2,14 +2,6 @@
 
 #include "Time/Clock.h"
 
-/** The largest place of the image's shape that fits, centred. */
-static FGeometry Letterbox(const FGeometry& Room, const FImage& Image)
-{
-	const FVector2D ImageSize(Image.Size);
-	const FVector2D Size = ImageSize * FMath::Min(Room.Size.X / ImageSize.X, Room.Size.Y / ImageSize.Y);
-	return Room.MakeChild((Room.Size - Size) * 0.5f, Size);
-}
-
 void SMovieScreen::Construct(const FArguments& InArgs)
 {
 	double EndTime = 0.0;
@@ -55,7 +47,8 @@ void SMovieScreen::OnPaint(const FGeometry& Geometry, FPaintContext& Context) co
 	}
 	const FShot& Shot =
 		*std::ranges::upper_bound(Shots.begin(), Shots.end() - 1, Context.Time - StartTime, {}, &FShot::EndTime);
-	FSlateDrawElement& Element = Context.Draw(FSlateDrawElement::EType::Image, Letterbox(Geometry, *Shot.Image), {});
+	FSlateDrawElement& Element =
+		Context.Draw(FSlateDrawElement::EType::Image, Geometry.MakeFittedChild(FVector2D(Shot.Image->Size)), {});
 	Element.Resource = Shot.Movie;
 	Element.Image = Shot.Image;
 }

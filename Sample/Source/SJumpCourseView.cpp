@@ -36,9 +36,7 @@ void SJumpCourseView::OnPaint(const FGeometry& Geometry, FPaintContext& Context)
 	}
 
 	// A geometry whose units are the world's.
-	const float Zoom = FMath::Min(Geometry.Size.X / AJumpCourse::Size.X, Geometry.Size.Y / AJumpCourse::Size.Y);
-	FGeometry Map = Geometry.MakeChild((Geometry.Size - AJumpCourse::Size * Zoom) * 0.5f, AJumpCourse::Size);
-	Map.Scale *= Zoom;
+	const FGeometry Map = Geometry.MakeFittedChild(AJumpCourse::Size);
 
 	Context.Draw(EType::Box, Map, GapColor);
 	for (const FNavPolygon& Strip : Ground)

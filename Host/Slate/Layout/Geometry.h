@@ -28,6 +28,15 @@ struct FGeometry
 		return {Position + Offset * Scale, ChildSize, Scale, Clip};
 	}
 
+	/** A child of the given size in units of its own, scaled to be as large as fits, and centred. */
+	FGeometry MakeFittedChild(FVector2D ChildSize) const
+	{
+		const float Zoom = FMath::Min(Size.X / ChildSize.X, Size.Y / ChildSize.Y);
+		FGeometry Child = MakeChild((Size - ChildSize * Zoom) * 0.5f, ChildSize);
+		Child.Scale *= Zoom;
+		return Child;
+	}
+
 	/** In pixels. */
 	FSlateRect GetRect() const { return {Position, Position + Size * Scale}; }
 	FSlateRect GetVisibleRect() const { return Clip.IntersectionWith(GetRect()); }
