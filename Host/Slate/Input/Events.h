@@ -8,8 +8,6 @@ struct FModifierKeysState
 	bool bShift = false;
 	bool bControl = false;
 	bool bAlt = false;
-
-	bool operator==(const FModifierKeysState&) const = default;
 };
 
 /** A key or gamepad button going down or up. */

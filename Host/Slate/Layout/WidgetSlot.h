@@ -39,8 +39,7 @@ public:
 	FWidgetSlot& VAlign(EVerticalAlignment Value) { return Set(VerticalAlignment, Value); }
 	FWidgetSlot& Padding(FMargin Value) { return Set(Margin, Value); }
 
-	/** In a box of either direction, takes only the room that the child wants, in place of an equal share of what is
-	 * left over. */
+	/** In a box of either direction, takes just the room that the child wants, not a share of what is left over. */
 	FWidgetSlot& AutoHeight() { return Set(bFills, false); }
 
 	const TSharedPtr<SWidget>& GetWidget() const { return Widget; }

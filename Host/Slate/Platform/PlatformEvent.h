@@ -26,6 +26,4 @@ struct FPlatformEvent
 
 	/** For mouse events, in desktop pixels. */
 	FVector2D Position{};
-
-	bool operator==(const FPlatformEvent&) const = default;
 };
