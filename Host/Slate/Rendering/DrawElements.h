@@ -40,7 +40,13 @@ struct FSlateDrawElement
 	float FontSize = 0.f;
 	std::shared_ptr<const FImage> Image;
 
-	bool operator==(const FSlateDrawElement&) const = default;
+	/** Whether the two look the same, for which the text's letter case counts. */
+	bool operator==(const FSlateDrawElement& Other) const
+	{
+		return Type == Other.Type && Rect == Other.Rect && Clip == Other.Clip && Color == Other.Color &&
+			Resource == Other.Resource && Text.Equals(Other.Text, ESearchCase::CaseSensitive) &&
+			FontSize == Other.FontSize && Image == Other.Image;
+	}
 };
 
 /** One frame's elements, back to front, over black. */

@@ -68,6 +68,20 @@ TEST_F(SlateTest, BoxesShareWhatAutomaticSlotsLeaveAndTextWraps)
 			"ee(948, 822.5)(972, 852.5)"));
 }
 
+TEST_F(SlateTest, AFrameIsTheSameAsTheLastOnlyWhileItLooksTheSame)
+{
+	// The desktop draws a frame only when it differs.
+	const TSharedRef<STextBlock> Text = MakeText(TEXT("on"));
+	Show(Text);
+	const FSlateDrawList First = Frame;
+	RunFrames();
+	EXPECT_TRUE(Frame == First);
+
+	Text->SetText(FText::FromString(TEXT("ON")));
+	RunFrames();
+	EXPECT_FALSE(Frame == First);
+}
+
 TEST_F(SlateTest, AButtonNeedsPressAndReleaseOverItAndThenHasTheKeyboard)
 {
 	Show(SNew(SVerticalBox) + SVerticalBox::Slot()[MakeButton('a')] + SVerticalBox::Slot()[MakeButton('b')]);
