@@ -4,8 +4,8 @@ set -euo pipefail
 
 packages=(
 	cmake g++ ninja-build pkgconf
-	libsimpleini-dev libutfcpp-dev rapidjson-dev librecast-dev
-	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
+	libsimpleini-dev libutfcpp-dev rapidjson-dev librecast-dev libgif-dev
+	libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
 	libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool
 	clang clang-format clang-tidy
 )

@@ -13,17 +13,29 @@ static std::vector<FMovie> OpenMovies(const TArray<FString>& Names)
 	for (const FString& Name : Names)
 	{
 		const FString Filename = FPaths::GameContentDir() + TEXT("Movies/") + Name + TEXT(".gif");
-		std::vector<FMovieFrame> Frames = FSlateApplication::Get().GetPlatformApplication()->DecodeMovie(Filename);
-		if (Frames.empty())
+		const auto Decoder = std::make_shared<FGifDecoder>(Filename);
+		if (Decoder->ReadFrame())
 		{
-			FLog::Warning(Filename, ": expected a GIF movie; leaving it out of the loading screen");
+			Movies.push_back({FName(Name), Decoder});
 		}
 		else
 		{
-			Movies.push_back({FName(Name), std::move(Frames)});
+			FLog::Warning(Decoder->GetFault(), "; leaving the movie out of the loading screen");
 		}
 	}
 	return Movies;
+}
+
+/** The loading thread may not log, so what went wrong while the movies played is told afterwards. */
+static void WarnOfEarlyEnds(const std::vector<FMovie>& Movies)
+{
+	for (const FMovie& Movie : Movies)
+	{
+		if (!Movie.Decoder->GetFault().empty())
+		{
+			FLog::Warning(Movie.Decoder->GetFault(), "; the movie ended there");
+		}
+	}
 }
 
 FDefaultGameMoviePlayer::FDefaultGameMoviePlayer()
@@ -40,6 +52,10 @@ void FDefaultGameMoviePlayer::CloseScreen()
 {
 	FCoreUObjectDelegates::PostLoadMap.RemoveAll(this);
 	LoadingThread.reset();
+	if (Screen.IsValid())
+	{
+		WarnOfEarlyEnds(Screen->GetMovies());
+	}
 	Screen.Reset();
 	Attributes = {};
 }

@@ -2,17 +2,14 @@
 
 #include "Time/Clock.h"
 
+/** The seconds of decoding after which a movie that is behind has to let the screen be drawn and input be read. */
+static constexpr double DecodingBudget = 1.0 / 30.0;
+
 void SMovieScreen::Construct(const FArguments& InArgs)
 {
-	double EndTime = 0.0;
-	for (const FMovie& Movie : InArgs._Movies)
-	{
-		for (const FMovieFrame& Frame : Movie.Frames)
-		{
-			EndTime += Frame.Seconds;
-			Shots.push_back({Movie.Name, Frame.Image, EndTime});
-		}
-	}
+	Movies = InArgs._Movies;
+	bHaveMoviesEnded = Movies.empty();
+	FrameEndTime = Movies.empty() ? 0.0 : Movies.front().Decoder->GetFrameSeconds();
 	StartTime = IClock::Get().Seconds();
 	ChildSlot[InArgs.Content];
 }
@@ -22,9 +19,14 @@ double SMovieScreen::GetSecondsShown() const
 	return IClock::Get().Seconds() - StartTime;
 }
 
-bool SMovieScreen::HaveMoviesEnded() const
+void SMovieScreen::SlatePrepass(float LayoutScale)
 {
-	return Shots.empty() || GetSecondsShown() >= Shots.back().EndTime;
+	CatchUpWithClock();
+	if (!Image && !Movies.empty())
+	{
+		Image = std::make_shared<FImage>(Movies[MovieIndex].Decoder->GetCanvas());
+	}
+	SCompoundWidget::SlatePrepass(LayoutScale);
 }
 
 FReply SMovieScreen::OnKeyDown(const FGeometry& /*Geometry*/, const FKeyEvent& Event)
@@ -41,14 +43,38 @@ FReply SMovieScreen::OnMouseButtonDown(const FGeometry& /*Geometry*/, const FPoi
 
 void SMovieScreen::OnPaint(const FGeometry& Geometry, FPaintContext& Context) const
 {
-	if (Shots.empty())
+	if (!Image)
 	{
 		return;
 	}
-	const FShot& Shot =
-		*std::ranges::upper_bound(Shots.begin(), Shots.end() - 1, Context.Time - StartTime, {}, &FShot::EndTime);
 	FSlateDrawElement& Element =
-		Context.Draw(FSlateDrawElement::EType::Image, Geometry.MakeFittedChild(FVector2D(Shot.Image->Size)), {});
-	Element.Resource = Shot.Movie;
-	Element.Image = Shot.Image;
+		Context.Draw(FSlateDrawElement::EType::Image, Geometry.MakeFittedChild(FVector2D(Image->Size)), {});
+	Element.Resource = Movies[MovieIndex].Name;
+	Element.Image = Image;
+}
+
+void SMovieScreen::CatchUpWithClock()
+{
+	// Each frame builds on the one before, so even those that come too late to be shown are decoded.
+	const double Due = GetSecondsShown();
+	for (double Now = Due; !bHaveMoviesEnded && FrameEndTime <= Due && Now < Due + DecodingBudget;
+		 Now = GetSecondsShown())
+	{
+		AdvanceFrame();
+	}
+}
+
+void SMovieScreen::AdvanceFrame()
+{
+	if (!Movies[MovieIndex].Decoder->ReadFrame())
+	{
+		if (MovieIndex + 1 == Movies.size())
+		{
+			bHaveMoviesEnded = true;
+			return;
+		}
+		++MovieIndex;
+	}
+	FrameEndTime += Movies[MovieIndex].Decoder->GetFrameSeconds();
+	Image = nullptr;
 }

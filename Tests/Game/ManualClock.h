@@ -18,7 +18,7 @@ public:
 	double Seconds() const override
 	{
 		++Readings;
-		return Elapsed;
+		return SecondsPerReading > 0.0 ? Elapsed += SecondsPerReading : Elapsed.load();
 	}
 
 	void SleepUntil(double Deadline) override
@@ -42,7 +42,10 @@ public:
 	/** Shows that another thread has looked at the clock. */
 	mutable std::atomic<int64> Readings = 0;
 
+	/** Stands for a slow machine, on which time passes between any two looks at the clock. */
+	std::atomic<double> SecondsPerReading = 0.0;
+
 private:
-	std::atomic<double> Elapsed = 0.0;
+	mutable std::atomic<double> Elapsed = 0.0;
 	int64 WallOffset = 1'700'000'000'000;
 };

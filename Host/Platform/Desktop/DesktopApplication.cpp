@@ -3,7 +3,6 @@
 #include "DesktopGamepads.h"
 #include "DesktopRenderer.h"
 #include "DesktopWindow.h"
-#include "GifDecoder.h"
 
 #include <optional>
 
@@ -48,7 +47,6 @@ public:
 	TSharedRef<ICursor> GetCursor() const override { return Window; }
 	bool IsWindowForeground() const override { return Window->IsForeground(); }
 	FIntRect GetWindowRect() const override { return Window->GetRect(); }
-	std::vector<FMovieFrame> DecodeMovie(const FString& Filename) const override { return DecodeGif(Filename); }
 	FVector2D MeasureText(const FString& Text, float FontSize) override { return Renderer.MeasureText(Text, FontSize); }
 
 	FModifierKeysState GetModifierKeys() const override

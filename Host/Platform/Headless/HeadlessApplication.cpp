@@ -1,7 +1,5 @@
 #include "HeadlessApplication.h"
 
-#include "GifDecoder.h"
-
 #include <utility>
 
 FHeadlessApplication::FHeadlessApplication(FIntRect InWindow)
@@ -12,11 +10,6 @@ FHeadlessApplication::FHeadlessApplication(FIntRect InWindow)
 std::vector<FPlatformEvent> FHeadlessApplication::PollEvents()
 {
 	return std::exchange(Queue, {});
-}
-
-std::vector<FMovieFrame> FHeadlessApplication::DecodeMovie(const FString& Filename) const
-{
-	return DecodeGif(Filename);
 }
 
 FVector2D FHeadlessApplication::MeasureText(const FString& Text, float FontSize)

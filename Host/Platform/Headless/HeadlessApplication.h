@@ -16,7 +16,6 @@ public:
 	bool IsWindowForeground() const override { return bIsForeground; }
 	FIntRect GetWindowRect() const override { return Window; }
 	std::vector<FPlatformEvent> PollEvents() override;
-	std::vector<FMovieFrame> DecodeMovie(const FString& Filename) const override;
 
 	/** Every character is half as wide as the font's size, and a line is a quarter higher. */
 	FVector2D MeasureText(const FString& Text, float FontSize) override;

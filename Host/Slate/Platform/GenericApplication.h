@@ -5,14 +5,6 @@
 #include "Platform/PlatformEvent.h"
 #include "Rendering/DrawElements.h"
 
-struct FMovieFrame
-{
-	std::shared_ptr<const FImage> Image;
-
-	/** How long the frame stays up. */
-	double Seconds = 0.0;
-};
-
 /** What the engine asks of a platform: one window, a cursor, input and drawing. */
 class GenericApplication
 {
@@ -30,9 +22,6 @@ public:
 
 	/** All that has happened since the last call, oldest first. */
 	virtual std::vector<FPlatformEvent> PollEvents() = 0;
-
-	/** Empty when the file is missing or is no movie. */
-	virtual std::vector<FMovieFrame> DecodeMovie(const FString& Filename) const = 0;
 
 	// For the thread that draws: the game thread, or the loading thread while a map loads.
 
