@@ -11,6 +11,7 @@ namespace
 {
 using FDetourVector = std::array<float, 3>;
 using FGridVertex = std::array<uint16, 3>;
+using FPoint = FDetourMesh::FPoint;
 using FPolygon = FDetourMesh::FPolygon;
 
 constexpr int32 MaxCorners = DT_VERTS_PER_POLYGON;
@@ -21,6 +22,9 @@ constexpr size_t MaxPolygons = 10'000;
 
 /** How far above or below the mesh a location still counts as on it. */
 constexpr float HeightTolerance = 100.f;
+
+/** How far a path may stray from its exact course, to do without a point or to settle what rounding leaves open. */
+constexpr float PathPrecision = 0.05f;
 
 /** Y is up in Detour. */
 FDetourVector ToDetour(const FVector& Vector)
@@ -99,25 +103,130 @@ const char* FindFault(const FPolygon& Polygon)
 	return Polygon.AreaId < DT_MAX_AREAS ? nullptr : "expected at most 63 area classes in a mesh";
 }
 
-/** Rounding at an area's edge gives segments of next to no length, on which a character must not take off. */
-void DropSlivers(std::vector<FDetourMesh::FPoint>& Points, float MinLength)
+FVector Flatten(const FVector& Vector)
 {
-	for (size_t Index = 0; Index + 1 < Points.size() && Points.size() > 2;)
+	return {Vector.X, Vector.Y, 0.f};
+}
+
+struct FSegment
+{
+	FVector From;
+	FVector To;
+
+	FVector At(float Share) const { return FMath::Lerp(From, To, FMath::Clamp(Share, 0.f, 1.f)); }
+	float DistanceTo(const FVector& Point) const { return (NearestTo(Point) - Point).Size(); }
+
+	FVector NearestTo(const FVector& Point) const
 	{
-		if ((Points[Index + 1].Location - Points[Index].Location).Size() >= MinLength)
+		const FVector Way = To - From;
+		const FVector Offset = Point - From;
+		return From == To ? From
+						  : At((Offset.X * Way.X + Offset.Y * Way.Y + Offset.Z * Way.Z) / FMath::Square(Way.Size()));
+	}
+
+	/** As seen from above: positive to the left of the line and negative to its right, in proportion to the distance.
+	 */
+	float SideOf(const FVector& Point) const
+	{
+		return (To.X - From.X) * (Point.Y - From.Y) - (To.Y - From.Y) * (Point.X - From.X);
+	}
+};
+
+/** Where a straight course first meets an edge, as seen from above. However they lie, it is a point of the edge. */
+FVector FindCrossing(const FSegment& Course, const FSegment& Edge)
+{
+	// A course that begins on the edge or runs along it has no one intersection with it.
+	const FVector Nearest = Edge.NearestTo(Course.From);
+	const float FromSide = Course.SideOf(Edge.From);
+	const float ToSide = Course.SideOf(Edge.To);
+	const bool bTouches =
+		FSegment{Flatten(Course.From), Flatten(Course.To)}.DistanceTo(Flatten(Nearest)) < PathPrecision;
+	return bTouches || FromSide == ToSide ? Nearest : Edge.At(FromSide / (FromSide - ToSide));
+}
+
+/** A polygon as Detour holds it. */
+class FMeshPolygon
+{
+public:
+	FMeshPolygon(const dtNavMesh& Mesh, dtPolyRef Reference)
+	{
+		Mesh.getTileAndPolyByRefUnsafe(Reference, &Tile, &Poly);
+	}
+
+	uint8 GetAreaId() const { return Poly->getArea(); }
+
+	FSegment GetEdgeTo(dtPolyRef Neighbour) const
+	{
+		const dtLink* Link = &Tile->links[Poly->firstLink];
+		while (Link->ref != Neighbour)
 		{
-			++Index;
+			Link = &Tile->links[Link->next];
 		}
-		else if (Index == 0)
+		return {GetCorner(Link->edge), GetCorner(Link->edge + 1)};
+	}
+
+	/** Takes a path that ends on this polygon to another point of it, along its surface. */
+	void ExtendPath(std::vector<FPoint>& Points, const FVector& Target) const
+	{
+		// The surface is a fan of triangles from the first corner, which need not lie in one plane.
+		const FSegment Course{Points.back().Location, Target};
+		Points.back().AreaId = GetAreaId();
+		const auto FirstFold = std::ssize(Points);
+		for (int32 Corner = 2; Corner + 1 < Poly->vertCount; ++Corner)
 		{
-			Points[0].AreaId = Points[1].AreaId;
-			Points.erase(Points.begin() + 1);
+			const FSegment Fold{GetCorner(0), GetCorner(Corner)};
+			if (const float Side = Fold.SideOf(Course.From); Side * Fold.SideOf(Target) < 0.f)
+			{
+				// The corners run clockwise, so from the right the folds are met in reverse.
+				Points.insert(Side > 0.f ? Points.end() : Points.begin() + FirstFold,
+					{FindCrossing(Course, Fold), 0, GetAreaId()});
+			}
 		}
-		else
+		Points.push_back({Target, 0, GetAreaId()});
+	}
+
+private:
+	FVector GetCorner(int32 Index) const
+	{
+		return FromDetour(&Tile->verts[size_t{3} * Poly->verts[Index % Poly->vertCount]]);
+	}
+
+	const dtMeshTile* Tile = nullptr;
+	const dtPoly* Poly = nullptr;
+};
+
+/** A path that only grazes an area has a segment of next to no length on it, for which nobody is to take off or land.
+ */
+void AbsorbSlivers(std::vector<FPoint>& Points, float MinLength)
+{
+	const auto IsLong = [&](const FPoint& From, const FPoint& To) {
+		return (To.Location - From.Location).Size() >= MinLength;
+	};
+	const auto FirstLong = std::ranges::adjacent_find(Points, IsLong);
+	uint8 AreaId = (FirstLong == Points.end() ? Points.front() : *FirstLong).AreaId;
+	for (size_t Index = 0; Index + 1 < Points.size(); ++Index)
+	{
+		AreaId = IsLong(Points[Index], Points[Index + 1]) ? Points[Index].AreaId : AreaId;
+		Points[Index].AreaId = AreaId;
+	}
+}
+
+/** Leaves the two ends, and the points at which the direction, the slope or the area changes. */
+std::vector<FPoint> DropNeedlessPoints(const std::vector<FPoint>& Points)
+{
+	std::vector<FPoint> Kept{Points.front()};
+	float Strayed = 0.f;
+	for (size_t Index = 1; Index + 1 < Points.size(); ++Index)
+	{
+		Strayed += FSegment{Kept.back().Location, Points[Index + 1].Location}.DistanceTo(Points[Index].Location);
+		if (Strayed > PathPrecision || Points[Index].AreaId != Kept.back().AreaId)
 		{
-			Points.erase(Points.begin() + static_cast<std::ptrdiff_t>(Index));
+			Kept.push_back(Points[Index]);
+			Strayed = 0.f;
 		}
 	}
+	Kept.push_back(Points.back());
+	return Kept;
 }
 
 /** The polygons in the form that Detour builds its mesh from. */
@@ -248,54 +357,111 @@ std::unique_ptr<FDetourMesh> FDetourMesh::Create(const std::vector<FPolygon>& Po
 	return Result;
 }
 
-std::vector<FDetourMesh::FPoint> FDetourMesh::FindPath(const FVector& Start, const FVector& End) const
+std::vector<FPoint> FDetourMesh::FindPath(const FVector& Start, const FVector& End) const
 {
-	const std::optional<FPlace> From = Project(Start);
-	const std::optional<FPlace> To = Project(End);
-	if (!From || !To)
+	// Polygons can touch without being joined, so of the places at one end only some may lead to the other.
+	const std::vector<FPlace> Goals = Project(End);
+	for (const FPlace& From : Project(Start))
 	{
-		return {};
+		for (const FPlace& To : Goals)
+		{
+			if (const std::vector<dtPolyRef> Corridor = FindCorridor(From, To); !Corridor.empty())
+			{
+				std::vector<FPoint> Points = TraceCorridor(Corridor, From, To);
+				AbsorbSlivers(Points, Tolerance);
+				return DropNeedlessPoints(Points);
+			}
+		}
 	}
-
-	std::vector<dtPolyRef> Corridor(PolygonCount);
-	int32 Length = 0;
-	Query.findPath(From->Polygon, To->Polygon, From->Position.data(), To->Position.data(), &Filter, Corridor.data(),
-		&Length, PolygonCount);
-	if (Length == 0 || Corridor[Length - 1] != To->Polygon)
-	{
-		return {};
-	}
-
-	// Each step from polygon to polygon adds at most a corner and a change of area.
-	const int32 MaxPoints = 2 * Length + 2;
-	std::vector<float> Positions(size_t{3} * MaxPoints);
-	std::vector<uint8> Flags(MaxPoints);
-	std::vector<dtPolyRef> Entered(MaxPoints);
-	int32 Count = 0;
-	Query.findStraightPath(From->Position.data(), To->Position.data(), Corridor.data(), Length, Positions.data(),
-		Flags.data(), Entered.data(), &Count, MaxPoints, DT_STRAIGHTPATH_AREA_CROSSINGS);
-
-	std::vector<FPoint> Points;
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		// The last point enters nothing, and so comes without a polygon.
-		uint8 AreaId = 0;
-		Mesh.getPolyArea(Entered[Index] ? Entered[Index] : To->Polygon, &AreaId);
-		Points.push_back({FromDetour(&Positions[size_t{3} * Index]), Flags[Index], AreaId});
-	}
-	DropSlivers(Points, Tolerance);
-	return Points;
+	return {};
 }
 
-std::optional<FDetourMesh::FPlace> FDetourMesh::Project(const FVector& Location) const
+std::vector<FDetourMesh::FPlace> FDetourMesh::Project(const FVector& Location) const
 {
+	const FDetourVector Center = ToDetour(Location);
 	const FDetourVector Extent = ToDetour({Tolerance, Tolerance, HeightTolerance});
-	FPlace Place;
-	Query.findNearestPoly(ToDetour(Location).data(), Extent.data(), &Filter, &Place.Polygon, Place.Position.data());
+	std::vector<dtPolyRef> Nearby(PolygonCount);
+	int32 Count = 0;
+	Query.queryPolygons(Center.data(), Extent.data(), &Filter, Nearby.data(), &Count, PolygonCount);
+	Nearby.resize(Count);
 
-	// Detour only compares bounding boxes, so the nearest point may still be far away.
-	const FVector Miss = FromDetour(Place.Position.data()) - Location;
-	const bool bIsOnMesh =
-		Place.Polygon && std::hypot(Miss.X, Miss.Y) <= Tolerance && std::abs(Miss.Z) <= HeightTolerance;
-	return bIsOnMesh ? std::optional(Place) : std::nullopt;
+	// Detour only compares bounding boxes, so a polygon's nearest point may still be far away.
+	std::vector<FPlace> Places;
+	for (const dtPolyRef Polygon : Nearby)
+	{
+		FDetourVector Nearest{};
+		Query.closestPointOnPoly(Polygon, Center.data(), Nearest.data(), nullptr);
+		const FVector Miss = FromDetour(Nearest.data()) - Location;
+		if (Flatten(Miss).Size() <= Tolerance && std::abs(Miss.Z) <= HeightTolerance)
+		{
+			Places.push_back({Polygon, FromDetour(Nearest.data())});
+		}
+	}
+
+	// Another storey is no stand-in for the nearest one.
+	const auto Distance = [&](const FPlace& Place) { return (Place.Location - Location).Size(); };
+	std::ranges::sort(Places, {}, Distance);
+	while (!Places.empty() && Distance(Places.back()) > Distance(Places.front()) + Tolerance)
+	{
+		Places.pop_back();
+	}
+	return Places;
+}
+
+std::vector<dtPolyRef> FDetourMesh::FindCorridor(const FPlace& From, const FPlace& To) const
+{
+	std::vector<dtPolyRef> Corridor(PolygonCount);
+	int32 Length = 0;
+	Query.findPath(From.Polygon, To.Polygon, ToDetour(From.Location).data(), ToDetour(To.Location).data(), &Filter,
+		Corridor.data(), &Length, PolygonCount);
+	Corridor.resize(Length > 0 && Corridor[Length - 1] == To.Polygon ? Length : 0);
+	return Corridor;
+}
+
+std::vector<FDetourMesh::FPlace> FDetourMesh::FindCorners(
+	const std::vector<dtPolyRef>& Corridor, const FPlace& From, const FPlace& To) const
+{
+	// Each step from polygon to polygon adds at most one corner to the two ends.
+	const auto Length = static_cast<int32>(Corridor.size());
+	const int32 MaxPoints = Length + 2;
+	std::vector<float> Positions(size_t{3} * MaxPoints);
+	std::vector<dtPolyRef> Entered(MaxPoints);
+	int32 Count = 0;
+	Query.findStraightPath(ToDetour(From.Location).data(), ToDetour(To.Location).data(), Corridor.data(), Length,
+		Positions.data(), nullptr, Entered.data(), &Count, MaxPoints);
+
+	std::vector<FPlace> Corners;
+	for (int32 Index = 1; Index + 1 < Count; ++Index)
+	{
+		Corners.push_back({Entered[Index], FromDetour(&Positions[size_t{3} * Index])});
+	}
+	return Corners;
+}
+
+std::vector<FPoint> FDetourMesh::TraceCorridor(
+	const std::vector<dtPolyRef>& Corridor, const FPlace& From, const FPlace& To) const
+{
+	// Detour can add the crossings itself, but loses or misplaces them where a path runs along an edge. Here each lies
+	// on its edge whatever the rounding, so each segment stays in one polygon, and has that one's area and slope.
+	const std::vector<FPlace> Corners = FindCorners(Corridor, From, To);
+	auto Corner = Corners.begin();
+	std::vector<FPoint> Points{{From.Location, DT_STRAIGHTPATH_START, 0}};
+	for (size_t Index = 0; Index + 1 < Corridor.size(); ++Index)
+	{
+		const FMeshPolygon Polygon(Mesh, Corridor[Index]);
+		const FPlace& Aim = Corner == Corners.end() ? To : *Corner;
+		if (Corner != Corners.end() && Aim.Polygon == Corridor[Index + 1])
+		{
+			Polygon.ExtendPath(Points, Aim.Location);
+			++Corner;
+		}
+		else
+		{
+			const FSegment Course{Points.back().Location, Aim.Location};
+			Polygon.ExtendPath(Points, FindCrossing(Course, Polygon.GetEdgeTo(Corridor[Index + 1])));
+		}
+	}
+	FMeshPolygon(Mesh, To.Polygon).ExtendPath(Points, To.Location);
+	Points.back().PathFlags = DT_STRAIGHTPATH_END;
+	return Points;
 }

@@ -19,7 +19,7 @@ public:
 
 	uint16 GetAreaFlags() const { return AreaFlags; }
 
-	/** What a unit of distance in the area costs the path finder. */
+	/** What a unit of distance in the area costs the path finder; finite, and not negative. */
 	UPROPERTY(config, EditAnywhere)
 	float DefaultCost = 1.f;
 

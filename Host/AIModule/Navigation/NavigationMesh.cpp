@@ -10,6 +10,12 @@ const UNavArea& GetArea(UClass& Class)
 	return *Cast<UNavArea>(Class.GetDefaultObject());
 }
 
+/** With any other, the search may never end. */
+bool HasUsableCost(UClass& Class)
+{
+	return std::isfinite(GetArea(Class).DefaultCost) && GetArea(Class).DefaultCost >= 0.f;
+}
+
 /** The class's area id, given to it here if it has none yet. */
 int32 RegisterArea(std::vector<UClass*>& Registered, UClass* Class)
 {
@@ -21,6 +27,11 @@ int32 RegisterArea(std::vector<UClass*>& Registered, UClass* Class)
 	if (Id == std::ssize(Registered))
 	{
 		Registered.push_back(Class);
+		if (!HasUsableCost(*Class))
+		{
+			FLog::Warning(
+				Class->GetFName(), ": DefaultCost: expected a finite number, 0 or more; paths are found with 1");
+		}
 		if (GetArea(*Class).FixedAreaEnteringCost != 0.f)
 		{
 			FLog::Warning(Class->GetFName(), ": FixedAreaEnteringCost: expected 0; paths are found without it");
@@ -43,7 +54,8 @@ bool ANavigationMesh::Build(const TArray<FNavPolygon>& Polygons)
 			return false;
 		}
 		const int32 AreaId = RegisterArea(NewAreaClasses, Polygon.AreaClass);
-		Pieces.push_back({Polygon.Vertices, AreaId, AreaId ? GetArea(*Polygon.AreaClass).DefaultCost : 1.f});
+		const bool bHasCost = AreaId != 0 && HasUsableCost(*Polygon.AreaClass);
+		Pieces.push_back({Polygon.Vertices, AreaId, bHasCost ? GetArea(*Polygon.AreaClass).DefaultCost : 1.f});
 	}
 
 	std::shared_ptr<FDetourMesh> NewMesh = FDetourMesh::Create(Pieces);
@@ -71,12 +83,6 @@ FNavPathSharedPtr ANavigationMesh::FindPath(const FVector& Start, const FVector&
 		Flags.Area = Point.AreaId;
 		Flags.AreaFlags = AreaClass ? GetArea(*AreaClass).GetAreaFlags() : 0;
 		Points.Add({Point.Location, Flags.Pack()});
-	}
-
-	// The path finder merges a start and an end that coincide; a follower needs a segment.
-	if (Points.Num() == 1)
-	{
-		Points.Add(Points.Last());
 	}
 	return Points.Num() > 0 ? MakeShareable(new FNavigationPath(std::move(Points))) : FNavPathSharedPtr();
 }

@@ -28,7 +28,7 @@ public:
 	/** Replaces the mesh. With a polygon that will not do, it logs why, keeps the old mesh and returns false. */
 	bool Build(const TArray<FNavPolygon>& Polygons);
 
-	/** Has a point at each corner and each change of area. Null when an end is off the mesh, or out of reach. */
+	/** Has a point at each corner and change of slope or area. Null when an end is off the mesh, or out of reach. */
 	FNavPathSharedPtr FindPath(const FVector& Start, const FVector& End) const;
 
 private:
