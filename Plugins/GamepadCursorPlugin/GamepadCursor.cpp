@@ -121,6 +121,11 @@ float AccelerateAxis(float Speed, float Input, float Acceleration, float MaxSpee
 	const float NewSpeed = Speed + Input * Input * Input * Acceleration * DeltaTime;
 	return Input > 0.f ? FMath::Clamp(NewSpeed, 0.f, MaxSpeed * Input) : FMath::Clamp(NewSpeed, MaxSpeed * Input, 0.f);
 }
+
+float DropUnlessFraction(float Pixels)
+{
+	return Pixels > -1.f && Pixels < 1.f ? Pixels : 0.f;
+}
 }
 
 GamepadCursor::GamepadCursor(APlayerController* PC, float /*Radius*/)
@@ -294,6 +299,7 @@ void GamepadCursor::TickEngineStyle(float DeltaTime, FSlateApplication& SlateApp
 	const FVector2D NewPosition = OldPosition + CurrentOffset;
 	UpdateCursorPosition(SlateApp, Cursor, NewPosition);
 
-	// Carry over the fraction of a pixel, and whatever the platform did not allow.
-	CurrentOffset = NewPosition - Cursor->GetPosition();
+	// Carry over the fraction of a pixel, but not what the platform refused: at an edge that would pile up.
+	const FVector2D Rest = NewPosition - Cursor->GetPosition();
+	CurrentOffset = FVector2D(DropUnlessFraction(Rest.X), DropUnlessFraction(Rest.Y));
 }

@@ -204,6 +204,42 @@ TEST_F(CursorMotionTest, TheEngineStyleMotionHasTheSameTopSpeedUpTheScreen)
 	EXPECT_EQ(Move(4, 0.25), FVector2D(0.f, -1500.f));
 }
 
+TEST_F(CursorMotionTest, TheEngineStyleMotionStoresNothingUpAtAnEdge)
+{
+	for (const FVector2D Push : {FVector2D(-1.f, 0.f), FVector2D(0.f, -1.f)})
+	{
+		Start();
+		Settings().bUseEngineAnalogCursor = true;
+		PushStick(Push.X, Push.Y);
+		RunFrames(600);
+
+		// From rest, ten frames cover 1000 * (1 + ... + 10) / 3600 pixels. The turn itself takes one.
+		PushStick(-Push.X, -Push.Y);
+		EXPECT_THAT(Move(11), IsNear(FVector2D(-Push.X, Push.Y) * 15.3f, 1.5f));
+
+		PushStick(Push.X, Push.Y);
+		RunFrames(600);
+		PushStick(0.f);
+		Platform->MoveMouse(Origin);
+		EXPECT_EQ(Move(10), FVector2D::ZeroVector);
+	}
+}
+
+TEST_F(CursorMotionTest, TheDirectionalPadDrivesBothMotionsAndItsDiagonalIsLongerThanOne)
+{
+	Start();
+	Settings().bAnalogCursorNoAcceleration = true;
+	Settings().AnalogCursorAccelerationMultiplier = 100.f;
+	Settings().AnalogCursorAccelerationCurve.EditorCurveData.AddKey(2.f, 2.f);
+	Platform->Send(EType::KeyDown, EKeys::Gamepad_DPad_Right);
+	Platform->Send(EType::KeyDown, EKeys::Gamepad_DPad_Down);
+	EXPECT_THAT(Move(4, 0.25), IsNear(FVector2D(100.f, 100.f), 1.5f));
+
+	Settings().bUseEngineAnalogCursor = true;
+	Platform->Send(EType::KeyUp, EKeys::Gamepad_DPad_Down);
+	EXPECT_THAT(Move(4, 0.25), IsNear(FVector2D(625.f, 0.f), 1.f));
+}
+
 TEST_F(CursorMotionTest, NothingMovesWithoutAControllerButTheCursorOutlastsIt)
 {
 	for (const bool bEngineStyle : {false, true})
