@@ -18,7 +18,9 @@ TEST(HeaderToolTest, FindsDeclarationsAmongOrdinaryCode)
 			const char* Text = "} UPROPERTY() \" {"; /* } */
 			const char* Raw = R"x(})")x";
 			int Big = 1'000, Brace = '}';
-			struct FInner { public: int Value; };
+			#if EXTRA
+			struct FInner { public: int Größe; };
+			#endif
 
 			UFUNCTION(BlueprintPure)
 			virtual bool Shine(const FString& Name, FVector At = FVector(1, 2, 3)) const { return true; }
@@ -66,6 +68,19 @@ TEST(HeaderToolTest, RefusesWhatItDoesNotUnderstandWithLineAndReason)
 		{InClass + "UFUNCTION() void F(const FString); };", 3, "type and name of each parameter"},
 		{InClass + "UPROPERTY()\nuint32 bFlag : 1; };", 4, "one plain field"},
 		{InClass + "UPROPERTY() float A = 1, B; };", 3, "one plain field"},
+		{InClass + "UPROPERTY(EditAnywhere, Category = \"Motion\" config)", 3, "comma after the value of \"Category\""},
+		{InClass + "UFUNCTION(Category = \"A\" BlueprintCallable)", 3, "comma after the value"},
+		{Top + "UCLASS(ClassGroup=(A) abstract)", 2, "comma after the value"},
+		{Top + "UCLASS(ClassGroup=, abstract)", 2, "expected a value"},
+		{Top + "#ifdef A\n#if B\n#endif\nUCLASS()", 5, "under #if"},
+		{InClass + "#if A\n#else\nUPROPERTY() float X;\n#endif\n};", 5, "under #if"},
+		{InClass + "#  ifndef A\npublic:\n#endif\n};", 4, "under #if"},
+		{InClass + "UFUNCTION() void F(\n#if A\nfloat X\n#endif\n); };", 5, "under #if"},
+		{Top + "UENUM() enum class EA : uint8 { X\n#if A\n, Y\n#endif\n};", 4, "under #if"},
+		{InClass + "UFUNCTION() void F(float Größe); };", 3, "in the name \"Größe\""},
+		{InClass + "UPROPERTY() float Gr\\u00F6sse; };", 3, "only ASCII"},
+		{Top + "UCLASS() class UTür : public UObject {", 2, "only ASCII"},
+		{Top + "UENUM() enum class EA : uint8 { Grün };", 2, "only ASCII"},
 		{InClass + "int X;", 3, "the file ends inside"},
 	};
 	for (const auto& Case : Cases)

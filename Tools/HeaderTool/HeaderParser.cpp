@@ -96,6 +96,31 @@ std::vector<FTokens> SplitAtCommas(FTokens Tokens)
 	return Items;
 }
 
+/** The tokens of the one word, literal or bracketed list that these begin with. */
+size_t LengthOfValue(FTokens Tokens)
+{
+	return IsOneOf(Tokens[0], "(") ? Until(Tokens.subspan(1), ")").size() + 2 : 1;
+}
+
+/** The word, as a name that content will use. */
+std::string ReflectedName(const FToken& Word)
+{
+	if (!std::ranges::all_of(Word.Text, [](unsigned char Char) { return std::isalnum(Char) || Char == '_'; }))
+	{
+		throw FParseError(Word.Line, "expected only ASCII letters, digits and _ in the name \"" + Word.Text + "\"");
+	}
+	return Word.Text;
+}
+
+/** The tool evaluates no conditions, and so cannot know whether the compiler will see such a token. */
+void RequireUnconditional(const FToken& Token)
+{
+	if (Token.bIsConditional)
+	{
+		throw FParseError(Token.Line, "\"" + Token.Text + "\" bears on reflection, and cannot stand under #if");
+	}
+}
+
 /** The name that "<type> <name>" declares. */
 std::string DeclaredName(FTokens Tokens, int Line, const std::string& What)
 {
@@ -106,7 +131,7 @@ std::string DeclaredName(FTokens Tokens, int Line, const std::string& What)
 	{
 		throw FParseError(Line, "expected the type and name of " + What);
 	}
-	return Tokens.back().Text;
+	return ReflectedName(Tokens.back());
 }
 
 class FHeaderParser
@@ -147,7 +172,7 @@ private:
 			{
 				Require(Specifier.size() == 3 && Specifier[1].Text == "=" && Specifier[2].Kind == FToken::EKind::Word,
 					"expected config=<Name>");
-				Class.ConfigName = Specifier[2].Text;
+				Class.ConfigName = ReflectedName(Specifier[2]);
 			}
 		}
 
@@ -180,6 +205,7 @@ private:
 			const FToken& Token = Next();
 			if (Depth == 1 && AccessFlags.contains(Token.Text) && Accept(":"))
 			{
+				RequireUnconditional(Token);
 				Access = Token.Text;
 			}
 			else if (Depth == 1 && Token.Text == "UFUNCTION")
@@ -259,7 +285,7 @@ private:
 		{
 			Require(!Value.empty() && Value[0].Kind == FToken::EKind::Word, "expected the name of a value");
 			Require(Value[0].Text != Enum.Name + "_MAX", "the value " + Enum.Name + "_MAX is generated");
-			Enum.ValueNames.push_back(Value[0].Text);
+			Enum.ValueNames.push_back(ReflectedName(Value[0]));
 		}
 		Require(!Enum.ValueNames.empty(), "a reflected enum needs a value");
 		return Enum;
@@ -277,6 +303,9 @@ private:
 			Require(Found != Table.end(), "unknown specifier \"" + Specifier[0].Text + "\"");
 			Require(Specifier.size() == 1 || (Specifier[1].Text == "=" && Found->second.empty()),
 				"expected a comma after \"" + Specifier[0].Text + "\"");
+			Require(Specifier.size() != 2, "expected a value for \"" + Specifier[0].Text + "\"");
+			Require(Specifier.size() == 1 || Specifier.size() == 2 + LengthOfValue(Specifier.subspan(2)),
+				"expected a comma after the value of \"" + Specifier[0].Text + "\"");
 			Declaration.Flags.insert(Declaration.Flags.end(), Found->second.begin(), Found->second.end());
 		}
 		return Specifiers;
@@ -295,6 +324,10 @@ private:
 		const FToken& Token = Rest.front();
 		Rest = Rest.subspan(1);
 		Line = Token.Line;
+		if (ReflectionMacros.contains(Token.Text))
+		{
+			RequireUnconditional(Token);
+		}
 		return Token;
 	}
 
@@ -318,12 +351,13 @@ private:
 	{
 		const FToken& Token = Next();
 		Require(Token.Kind == FToken::EKind::Word, "expected a name but found \"" + Token.Text + "\"");
-		return Token.Text;
+		return ReflectedName(Token);
 	}
 
 	FTokens TakeUntil(std::string_view Stops)
 	{
 		const FTokens Taken = Until(Rest, Stops);
+		std::ranges::for_each(Taken, RequireUnconditional);
 		Line = Taken.empty() ? Line : Taken.front().Line;
 		Rest = Rest.subspan(Taken.size());
 		return Taken;

@@ -9,9 +9,11 @@ namespace
 {
 constexpr size_t NotFound = std::string_view::npos;
 
+/** Takes in all that a compiler may accept in a name, be it UTF-8 or an escape, so that no name is cut in two. */
 bool IsWordCharacter(char Char)
 {
-	return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_';
+	const auto Byte = static_cast<unsigned char>(Char);
+	return std::isalnum(Byte) || Byte >= 0x80 || Char == '_' || Char == '$' || Char == '\\';
 }
 
 // Each of these gives the length of what the text begins with, or NotFound when that never ends.
@@ -88,12 +90,24 @@ FToken::EKind KindOf(std::string_view Text)
 		std::ranges::all_of(Text, IsWordCharacter) && !std::isdigit(static_cast<unsigned char>(Text[0]));
 	return bIsWord ? FToken::EKind::Word : FToken::EKind::Other;
 }
+
+/** 1 for a directive that opens a condition, -1 for one that closes it, and 0 for any other token. */
+int ChangeInConditions(std::string_view Text)
+{
+	if (!Text.starts_with('#'))
+	{
+		return 0;
+	}
+	Text.remove_prefix(std::min(Text.find_first_not_of(" \t", 1), Text.size()));
+	return Text.starts_with("if") - Text.starts_with("endif");
+}
 }
 
 std::vector<FToken> Tokenize(std::string_view Source)
 {
 	std::vector<FToken> Tokens;
 	int Line = 1;
+	int OpenConditions = 0;
 	while (!Source.empty())
 	{
 		const size_t Length = LengthOfNext(Source);
@@ -104,7 +118,8 @@ std::vector<FToken> Tokenize(std::string_view Source)
 		const std::string_view Text = Source.substr(0, Length);
 		if (!std::isspace(static_cast<unsigned char>(Text[0])) && !Text.starts_with("//") && !Text.starts_with("/*"))
 		{
-			Tokens.push_back({KindOf(Text), std::string(Text), Line});
+			Tokens.push_back({KindOf(Text), std::string(Text), Line, OpenConditions > 0});
+			OpenConditions += ChangeInConditions(Text);
 		}
 		Line += static_cast<int>(std::ranges::count(Text, '\n'));
 		Source.remove_prefix(Length);

@@ -21,6 +21,9 @@ struct FToken
 	EKind Kind;
 	std::string Text;
 	int Line;
+
+	/** Whether it stands between an #if, #ifdef or #ifndef and its #endif. */
+	bool bIsConditional;
 };
 
 /** Splits C++ source into tokens, leaving out white space and comments. Throws FParseError. */
