@@ -10,16 +10,19 @@ struct FComparison
 	std::string Measured;
 	std::string Baseline;
 
-	/** The most that the ratio is meant to be. */
-	double Target;
+	/** The most that the ratio is meant to be, or what it stands for. */
+	const char* Remark;
 };
 
 const FComparison Comparisons[] = {
-	{"Call/Resolved", "Call/Direct", 4.0},
-	{"Call/ByName", "Call/Direct", 10.0},
-	{"Record/Design", "Record/BareJson", 1.5},
-	{"Follow/Jump", "Follow/Plain", 1.1},
-	{"Cursor/Tick", "Cursor/HitTest", 3.0},
+	{"Call/Resolved", "Call/Direct", "target: at most 4"},
+	{"Call/ByName", "Call/Direct", "target: at most 10"},
+	{"Call/Checked", "Call/Direct", "a whole call, its names made beforehand"},
+	{"Call/Literal", "Call/Direct", "a whole call with literal names: what content pays"},
+	{"Call/Literal", "Call/Checked", "target: at most 2.5"},
+	{"Record/Design", "Record/BareJson", "target: at most 1.5"},
+	{"Follow/Jump", "Follow/Plain", "target: at most 1.1"},
+	{"Cursor/Tick", "Cursor/HitTest", "target: at most 3"},
 };
 
 /** Reports as usual, and then adds the ratios, on standard error. Of several repetitions the median counts. */
@@ -51,9 +54,8 @@ public:
 			{
 				if (Times[Comparison.Baseline].contains(Size))
 				{
-					std::fprintf(stderr, "%-14s %7s  %5.2f x %-16s (target: at most %g)\n", Comparison.Measured.c_str(),
-						Size.c_str(), Time / Times[Comparison.Baseline][Size], Comparison.Baseline.c_str(),
-						Comparison.Target);
+					std::fprintf(stderr, "%-14s %7s  %6.2f x %-16s (%s)\n", Comparison.Measured.c_str(), Size.c_str(),
+						Time / Times[Comparison.Baseline][Size], Comparison.Baseline.c_str(), Comparison.Remark);
 				}
 			}
 		}

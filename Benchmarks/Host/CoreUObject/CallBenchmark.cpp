@@ -66,9 +66,22 @@ void Checked(benchmark::State& State)
 		benchmark::DoNotOptimize(Call.Get<int32>(ReturnValue));
 	}
 }
+
+/** The same with the names as literals, which is how content calls. */
+void Literal(benchmark::State& State)
+{
+	const FCallSite Site;
+	for ([[maybe_unused]] auto Iteration : State)
+	{
+		FScriptCall Call(Site.Counter, "Add");
+		Call.With("Amount", 1).Invoke();
+		benchmark::DoNotOptimize(Call.Get<int32>("ReturnValue"));
+	}
+}
 }
 
 BENCHMARK(Direct)->Name("Call/Direct");
 BENCHMARK(Resolved)->Name("Call/Resolved");
 BENCHMARK(ByName)->Name("Call/ByName");
 BENCHMARK(Checked)->Name("Call/Checked");
+BENCHMARK(Literal)->Name("Call/Literal");

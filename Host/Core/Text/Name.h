@@ -22,6 +22,8 @@ public:
 	bool operator==(const FName& Other) const { return ComparisonIndex == Other.ComparisonIndex; }
 
 private:
+	friend class FNameTable;
+
 	uint32 ComparisonIndex = 0;
 	uint32 DisplayIndex = 0;
 };
