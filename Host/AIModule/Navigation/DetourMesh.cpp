@@ -199,14 +199,17 @@ private:
  */
 void AbsorbSlivers(std::vector<FPoint>& Points, float MinLength)
 {
-	const auto IsLong = [&](const FPoint& From, const FPoint& To) {
-		return (To.Location - From.Location).Size() >= MinLength;
-	};
-	const auto FirstLong = std::ranges::adjacent_find(Points, IsLong);
-	uint8 AreaId = (FirstLong == Points.end() ? Points.front() : *FirstLong).AreaId;
+	// Measured from where the area that counts was left, so that slivers in a row cannot add up to a real distance.
+	FVector Left = Points.front().Location;
+	const auto IsNear = [&](const FPoint& Point) { return (Point.Location - Left).Size() < MinLength; };
+	uint8 AreaId = std::prev(std::find_if_not(Points.begin() + 1, Points.end() - 1, IsNear))->AreaId;
 	for (size_t Index = 0; Index + 1 < Points.size(); ++Index)
 	{
-		AreaId = IsLong(Points[Index], Points[Index + 1]) ? Points[Index].AreaId : AreaId;
+		if (Points[Index].AreaId == AreaId || !IsNear(Points[Index + 1]))
+		{
+			AreaId = Points[Index].AreaId;
+			Left = Points[Index + 1].Location;
+		}
 		Points[Index].AreaId = AreaId;
 	}
 }
