@@ -7,6 +7,7 @@
 #include "Misc/Log.h"
 #include "SampleUI.h"
 #include "Script/ScriptCall.h"
+#include "Time/Clock.h"
 #include "UObject/WeakObjectPtr.h"
 
 #include <iostream>
@@ -36,7 +37,7 @@ bool CallForAnswer(FScriptCall& Call)
 const std::vector<UTour::FStep> UTour::Steps = {
 	{"to reach the map MainMenu", &UTour::ReachMainMenu},
 	{"LoadLoreItem to read Content/LoreItems/The_Broken_Bridge.txt", &UTour::ReadLore},
-	{"the stopwatch to measure at least a second", &UTour::TimeASecond},
+	{"the stopwatch to measure at least a second, and no more than has passed", &UTour::TimeASecond},
 	{"RenderedRecently to give true for 999 and false for 1999", &UTour::AskAboutRendering},
 	{"GetAnalyticsManager to give a manager; GameSingletonClassName must name /Script/Halvoreth.AnalyticsManager",
 		&UTour::RecordAnalytics},
@@ -94,6 +95,7 @@ bool UTour::TimeASecond()
 	if (IsFirstFrame())
 	{
 		Stopwatch = AddComponent(*GetWorld()->SpawnActor<AActor>(), TEXT("StopwatchComponent"));
+		WallClockStart = IClock::Get().UnixMilliseconds() / 1000;
 		FScriptCall(Stopwatch, "StartStopwatch").Invoke();
 		StopwatchStart = GetWorld()->GetTimeSeconds();
 	}
@@ -108,7 +110,7 @@ bool UTour::TimeASecond()
 		return false;
 	}
 	Print("stopwatch: measured ", Seconds, " s over ", FramesInStep, " frames");
-	return true;
+	return Expect(Seconds <= IClock::Get().UnixMilliseconds() / 1000 - WallClockStart);
 }
 
 bool UTour::AskAboutRendering()

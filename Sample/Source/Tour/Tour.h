@@ -62,7 +62,10 @@ private:
 	UPROPERTY()
 	UActorComponent* Stopwatch = nullptr;
 
+	/** When the stopwatch was started: in seconds of play, and in whole seconds since 1970. */
 	float StopwatchStart = 0.f;
+	int64 WallClockStart = 0;
+
 	FString Clicked;
 	std::vector<std::string> MovementModes;
 };

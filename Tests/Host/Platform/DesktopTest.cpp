@@ -199,3 +199,35 @@ TEST_F(DesktopTest, SticksRepeatAsKeysAndUnpluggingReleasesWhatWasHeld)
 	SDL_JoystickDetachVirtual(SDL_NumJoysticks() - 1);
 	EXPECT_EQ(PollGamepad(), "RightY=0; RightStick_Up up; DPad_Left up; ");
 }
+
+TEST_F(DesktopTest, UnpluggingCentresAStickThatWasAlreadyHeldWhenPluggedIn)
+{
+	// SDL itself only puts such a stick back to where it first saw it.
+	const int32 Device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 4, SDL_CONTROLLER_BUTTON_MAX, 0);
+	SDL_Joystick* const Second = SDL_JoystickOpen(Device);
+	for (const int16_t Value : {int16_t{20'000}, int16_t{SDL_JOYSTICK_AXIS_MAX}})
+	{
+		SDL_JoystickSetVirtualAxis(Second, SDL_CONTROLLER_AXIS_LEFTX, Value);
+		PollGamepad();
+	}
+	SDL_JoystickDetachVirtual(Device);
+	EXPECT_THAT(PollGamepad(), testing::EndsWith("LeftX=0; LeftStick_Right up; "));
+}
+
+TEST_F(DesktopTest, TheWheelIsPositiveAwayFromThePlayer)
+{
+	MoveMouse(EnterZadur);
+	Xdotool("click 4 click 5");
+	std::vector<float> Notches;
+	EXPECT_TRUE(WaitFor([&] {
+		for (const FPlatformEvent& Event : Desktop->PollEvents())
+		{
+			if (Event.Type == EType::MouseWheel)
+			{
+				Notches.push_back(Event.Value);
+			}
+		}
+		return Notches.size() >= 2;
+	}));
+	EXPECT_THAT(Notches, ElementsAre(1.f, -1.f));
+}

@@ -81,6 +81,14 @@ TEST_F(LoreTest, EveryCallReadsAndDecodesTheWholeFileAfresh)
 	}
 }
 
+TEST_F(LoreTest, AFileThatOpensButCannotBeReadGivesFalse)
+{
+	// A regular file whose first bytes, at the address 0, give an input/output error.
+	std::filesystem::create_directories(GameDir / "Content/LoreItems");
+	std::filesystem::create_symlink("/proc/self/mem", GameDir / "Content/LoreItems/Item.txt");
+	EXPECT_FALSE(Ask(FScriptCall(Reader, "LoadLoreItem").With("LoreName", FString(TEXT("Item")))));
+}
+
 using ComponentsTest = FGameFixture;
 
 TEST_F(ComponentsTest, TheStopwatchGivesTheSpanFromTheLastStartToTheLastStop)
