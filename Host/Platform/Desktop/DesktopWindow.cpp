@@ -4,8 +4,8 @@
 
 #include <SDL_syswm.h>
 
-static constexpr FIntPoint InitialSize(1280, 720);
-static constexpr FIntPoint MinimumSize(640, 360);
+/** Fixed: widgets are scaled by the shorter side alone, so pages laid out for 16:9 do not fit a narrower shape. */
+static constexpr FIntPoint WindowSize(1280, 720);
 
 /** What X11 can address. */
 static constexpr FIntRect Desktop{{INT16_MIN, INT16_MIN}, {INT16_MAX, INT16_MAX}};
@@ -32,14 +32,9 @@ bool FDesktopWindow::Open(const FString& Title)
 		return false;
 	}
 
-	Handle = SDL_CreateWindow(ToUtf8(Title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialSize.X,
-		InitialSize.Y, SDL_WINDOW_RESIZABLE);
-	if (!Handle)
-	{
-		return false;
-	}
-	SDL_SetWindowMinimumSize(Handle, MinimumSize.X, MinimumSize.Y);
-	return true;
+	Handle = SDL_CreateWindow(
+		ToUtf8(Title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowSize.X, WindowSize.Y, 0);
+	return Handle != nullptr;
 }
 
 FIntRect FDesktopWindow::GetRect() const
