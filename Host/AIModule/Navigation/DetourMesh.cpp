@@ -165,6 +165,17 @@ public:
 		return {GetCorner(Link->edge), GetCorner(Link->edge + 1)};
 	}
 
+	/** A point of this polygon, moved half a unit towards its middle. */
+	FVector MoveInwards(const FVector& Point) const
+	{
+		FVector Way;
+		for (int32 Corner = 0; Corner < Poly->vertCount; ++Corner)
+		{
+			Way = Way + (GetCorner(Corner) - Point) * (1.f / static_cast<float>(Poly->vertCount));
+		}
+		return Point + Way * (0.5f / FMath::Max(Way.Size(), 0.5f));
+	}
+
 	/** Takes a path that ends on this polygon to another point of it, along its surface. */
 	void ExtendPath(std::vector<FPoint>& Points, const FVector& Target) const
 	{
@@ -424,14 +435,18 @@ std::vector<dtPolyRef> FDetourMesh::FindCorridor(const FPlace& From, const FPlac
 std::vector<FDetourMesh::FPlace> FDetourMesh::FindCorners(
 	const std::vector<dtPolyRef>& Corridor, const FPlace& From, const FPlace& To) const
 {
+	// Rounding can put an end that lies on an edge just beyond it, and Detour would then go round that edge's far end.
+	const FDetourVector Start = ToDetour(FMeshPolygon(Mesh, From.Polygon).MoveInwards(From.Location));
+	const FDetourVector End = ToDetour(FMeshPolygon(Mesh, To.Polygon).MoveInwards(To.Location));
+
 	// Each step from polygon to polygon adds at most one corner to the two ends.
 	const auto Length = static_cast<int32>(Corridor.size());
 	const int32 MaxPoints = Length + 2;
 	std::vector<float> Positions(size_t{3} * MaxPoints);
 	std::vector<dtPolyRef> Entered(MaxPoints);
 	int32 Count = 0;
-	Query.findStraightPath(ToDetour(From.Location).data(), ToDetour(To.Location).data(), Corridor.data(), Length,
-		Positions.data(), nullptr, Entered.data(), &Count, MaxPoints);
+	Query.findStraightPath(Start.data(), End.data(), Corridor.data(), Length, Positions.data(), nullptr, Entered.data(),
+		&Count, MaxPoints);
 
 	std::vector<FPlace> Corners;
 	for (int32 Index = 1; Index + 1 < Count; ++Index)

@@ -47,6 +47,26 @@ bool IsOn(const FNavPolygon& Polygon, const FVector& Point)
 	return std::abs(W.Z - Height) < 3.f;
 }
 
+/** Whether the path, seen from above, goes back the way it came. */
+bool DoublesBack(const FNavigationPath& Path)
+{
+	FVector2D Heading;
+	const TArray<FNavPathPoint>& Points = Path.GetPathPoints();
+	for (int32 Index = 1; Index < Points.Num(); ++Index)
+	{
+		const FVector Step = Points[Index].Location - Points[Index - 1].Location;
+		if (const FVector2D Flat(Step.X, Step.Y); Flat.Size() > 2.f)
+		{
+			if ((Heading + Flat.GetSafeNormal()).Size() < 0.01f)
+			{
+				return true;
+			}
+			Heading = Flat.GetSafeNormal();
+		}
+	}
+	return false;
+}
+
 /** Makes meshes on a grid of 6 by 6 cells, and picks places on them. */
 class FRandomGround
 {
@@ -170,6 +190,10 @@ protected:
 			if (bAsks && !Controller->MoveToLocation(Goal))
 			{
 				return Concat("refused at ", Character->GetActorLocation());
+			}
+			if (bAsks && DoublesBack(*Mesh->FindPath(Character->GetActorLocation(), Goal)))
+			{
+				return Concat("sent there and back from ", Character->GetActorLocation());
 			}
 			World().Tick(FrameSeconds);
 
