@@ -269,7 +269,7 @@ TEST_F(MoveTest, RandomMovesAgreeWithTheGeometry)
 {
 	Start();
 	FRandomGround Random;
-	for (int32 MeshNumber = 0; MeshNumber < 60; ++MeshNumber)
+	for (int32 MeshNumber = 0; MeshNumber < 500; ++MeshNumber)
 	{
 		const TArray<FNavPolygon> Ground = Random.MakeMesh();
 		ASSERT_TRUE(Mesh->Build(Ground));
