@@ -100,7 +100,7 @@ public:
 			const int32 Y = Cell / Side;
 			FVector Corners[] = {
 				Columns[X] + Rows[Y], Columns[X + 1] + Rows[Y], Columns[X + 1] + Rows[Y + 1], Columns[X] + Rows[Y + 1]};
-			std::ranges::rotate(Corners, Corners + Below(4));
+			std::rotate(Corners, Corners + Below(4), std::end(Corners));
 			const auto& [A, B, C, D] = Corners;
 			if (Below(2) < TriangleShare)
 			{
