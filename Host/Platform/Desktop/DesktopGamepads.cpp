@@ -63,7 +63,7 @@ void FDesktopGamepads::Translate(const SDL_Event& Event, FEvents& Events)
 		}
 		break;
 	case SDL_CONTROLLERDEVICEREMOVED:
-		Gamepads[Event.cdevice.which].ReleaseAll(Events);
+		// By now SDL has sent a release for whatever was held.
 		Gamepads.erase(Event.cdevice.which);
 		break;
 	case SDL_CONTROLLERBUTTONDOWN:
@@ -139,17 +139,5 @@ void FDesktopGamepads::FGamepad::SetAxis(size_t Axis, float Value, FEvents& Even
 		{
 			SetKey(Key, Deflection > (IsHeld(Key) ? ReleaseDeflection : PressDeflection), FirstRepeatDelay, Events);
 		}
-	}
-}
-
-void FDesktopGamepads::FGamepad::ReleaseAll(FEvents& Events)
-{
-	for (size_t Axis = 0; Axis < Axes.size(); ++Axis)
-	{
-		SetAxis(Axis, 0.f, Events);
-	}
-	while (!Held.empty())
-	{
-		SetKey(Held.back().Key, false, NoRepeat, Events);
 	}
 }

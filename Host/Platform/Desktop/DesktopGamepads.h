@@ -38,7 +38,6 @@ private:
 		bool IsHeld(FKey Key) const;
 		void SetKey(FKey Key, bool bIsDown, double RepeatDelay, FEvents& Events);
 		void SetAxis(size_t Axis, float Value, FEvents& Events);
-		void ReleaseAll(FEvents& Events);
 	};
 
 	std::map<SDL_JoystickID, FGamepad> Gamepads;

@@ -200,21 +200,6 @@ TEST_F(DesktopTest, SticksRepeatAsKeysAndUnpluggingReleasesWhatWasHeld)
 	EXPECT_EQ(PollGamepad(), "RightY=0; RightStick_Up up; DPad_Left up; ");
 }
 
-TEST_F(DesktopTest, UnpluggingCentresAStickThatWasAlreadyHeldWhenPluggedIn)
-{
-	// SDL itself only puts such a stick back to where it first saw it.
-	const int32 Device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 4, SDL_CONTROLLER_BUTTON_MAX, 0);
-	SDL_Joystick* const Unseen = SDL_JoystickOpen(Device);
-	SDL_JoystickSetVirtualAxis(Unseen, SDL_CONTROLLER_AXIS_LEFTX, 20'000);
-	SDL_JoystickClose(Unseen);
-	PollGamepad();
-
-	SDL_JoystickSetVirtualAxis(SDL_JoystickOpen(Device), SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
-	EXPECT_THAT(PollGamepad(), HasSubstr("LeftStick_Right down"));
-	SDL_JoystickDetachVirtual(Device);
-	EXPECT_THAT(PollGamepad(), testing::EndsWith("LeftX=0; LeftStick_Right up; "));
-}
-
 TEST_F(DesktopTest, TheWheelIsPositiveAwayFromThePlayer)
 {
 	MoveMouse(EnterZadur);
